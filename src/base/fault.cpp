@@ -1,0 +1,7 @@
+#include "base/fault.h"
+
+namespace ondrax {
+
+void Raise(const char* reason) { throw Fault(reason); }
+
+}  // namespace ondrax
