@@ -1,0 +1,88 @@
+#include "membrane/fronts.h"
+
+#include "core/delays.h"
+
+namespace ondrax::membrane {
+namespace {
+
+void Lay(Model& m, Ends ends, Vec centre, Real length, Real normal) {
+  const Vec half{-(length * Sin(normal) / 2), length * Cos(normal) / 2};
+  m.Position(ends.a) = centre + half;
+  m.Position(ends.b) = centre - half;
+}
+
+void Carry(Model& m, int body, Ends ends) {
+  const Vec shift = m.TimeStep * m.Velocity(body);
+  m.Position(body) += shift;
+  m.Position(ends.a) += shift;
+  m.Position(ends.b) += shift;
+}
+
+// To the whole line through the receiver's membrane, not only to the part between its ends.
+Real Distance(const Model& m, Vec point) {
+  const auto [a, b] = Membrane(m, kReceiverMembrane);
+  return Abs((b.y - a.y) * point.x - (b.x - a.x) * point.y + b.x * a.y - b.y * a.x) / m.L1;
+}
+
+void RecordTouch(Model& m, int k, Vec point, Arrival end) {
+  if (m.RecvState == Arrival::kNone) {
+    m.RecvState = end;
+    m.ReceiverAt(k) = point;
+    m.Tn1[k] = m.T;
+  } else {
+    m.RecvState = Arrival::kWhole;
+    m.Reception(k) = point;
+    m.Tk1[k] = m.T;
+  }
+}
+
+}  // namespace
+
+void LayReceiverMembrane(Model& m, Vec centre, Real tilt) {
+  Lay(m, kReceiverMembrane, centre, m.L1, NormalOf(m, tilt));
+}
+
+void LaySourceMembrane(Model& m, Real normal) {
+  Lay(m, kSourceMembrane, m.Position(kSource), m.L2, normal);
+}
+
+Vec Aim(Model& m) {
+  const Real travel_time = ArrivalDelay(m.receiver(), m.Position(kSource), m.Vs);
+  m.Position(kAimPoint) = m.receiver().After(travel_time);
+  return m.Position(kAimPoint) - m.Position(kSource);
+}
+
+void DirectFront(Model& m, int i, Real direction) {
+  m.An[i] = direction;
+  m.Vs2[i] = TiltOf(m, direction);
+  m.FrontVelocity(i) = Polar(m.Vs, direction);
+}
+
+void EmitFront(Model& m, int i) {
+  for (const int end : {kSourceMembrane.a, kSourceMembrane.b}) m.FrontEnd(i, end) = m.Position(end);
+}
+
+void MoveScene(Model& m, int fronts) {
+  Carry(m, kReceiver, kReceiverMembrane);
+  Carry(m, kSource, kSourceMembrane);
+  for (int i = 1; i <= fronts; ++i) {
+    const Vec shift = m.TimeStep * m.FrontVelocity(i);
+    m.FrontEnd(i, kSourceMembrane.a) += shift;
+    m.FrontEnd(i, kSourceMembrane.b) += shift;
+  }
+}
+
+Touches TestTouches(Model& m, int k, Real tilt) {
+  // An end touches when it is less than one step away; the membrane's own motion is not counted.
+  const Real V12 = m.Vs * Cos(NormalOf(m, tilt) - m.An[k]);
+  const Segment front = Front(m, k);
+  const auto touches = [&](Arrival end, Vec point) {
+    if (m.RecvState == end || m.RecvState == Arrival::kWhole) return false;
+    if (V12 * m.TimeStep <= Distance(m, point)) return false;
+    RecordTouch(m, k, point, end);
+    return true;
+  };
+  return {touches(Arrival::kEndA, front.a), touches(Arrival::kEndB, front.b)};
+}
+
+}  // namespace ondrax::membrane
