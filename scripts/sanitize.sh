@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Runs all tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/common.sh
+
+require "${TEST_PACKAGES[@]}"
+build build-sanitize all -DONDRAX_TESTS=ON -DONDRAX_SANITIZE=ON -DCMAKE_BUILD_TYPE=None
+run_tests build-sanitize
