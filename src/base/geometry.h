@@ -9,12 +9,28 @@ struct Vec {
   Real x;
   Real y;
 
+  // Checks both at the price of one: a finite sum has finite terms.
+  static Vec Of(double x, double y) {
+    if (!Real::IsFinite(x + y)) [[unlikely]]
+      return {x, y};
+    Vec checked;
+    checked.x.value_ = x;
+    checked.y.value_ = y;
+    return checked;
+  }
+
   bool operator==(const Vec&) const = default;
 };
 
-inline Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
-inline Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
-inline Vec operator*(Real k, Vec a) { return {k * a.x, k * a.y}; }
+inline Vec operator+(Vec a, Vec b) {
+  return Vec::Of(a.x.value() + b.x.value(), a.y.value() + b.y.value());
+}
+inline Vec operator-(Vec a, Vec b) {
+  return Vec::Of(a.x.value() - b.x.value(), a.y.value() - b.y.value());
+}
+inline Vec operator*(Real k, Vec a) {
+  return Vec::Of(k.value() * a.x.value(), k.value() * a.y.value());
+}
 inline Vec operator/(Vec a, Real k) { return {a.x / k, a.y / k}; }
 
 inline Real SquaredLength(Vec a) { return Square(a.x) + Square(a.y); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "base/fault.h"
@@ -13,7 +15,7 @@ class Real {
  public:
   Real() = default;
   Real(double value) : value_(value) {  // Implicit, so that formulas read as they do on paper.
-    if (!std::isfinite(value)) Raise("not a finite number");
+    if (!IsFinite(value)) Raise("not a finite number");
   }
 
   double value() const { return value_; }
@@ -34,6 +36,13 @@ class Real {
   friend bool operator>=(Real a, Real b) { return a.value_ >= b.value_; }
 
  private:
+  friend struct Vec;
+
+  // By the bits of the exponent, which keeps the test off the units that do the arithmetic.
+  static bool IsFinite(double value) {
+    return std::bit_cast<std::uint64_t>(value) << 1 < std::uint64_t{0x7FF} << 53;
+  }
+
   double value_ = 0;
 };
 

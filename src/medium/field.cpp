@@ -21,13 +21,15 @@ class FieldExperiment : public Experiment {
 
   Flow Step() {
     m_.MoveBodies(m_.TimeStep);
-    seen_ = ObserveField(m_.receiver(), m_.Position(kSource), m_.Vs, options_.retardation);
-    const Real Q3 = AngleRadViaDeg(seen_.sight, m_);
-    const Real E = FieldStrength(Q3);
+    const Observation seen =
+        ObserveField(m_.receiver(), m_.Position(kSource), m_.Vs, options_.retardation);
+    const Real Q3 = AngleRadViaDeg(seen.sight, m_);
+    const Real E = FieldStrength(Length(seen.sight), Q3);
+    t1iso_ = seen.delay;
 
     // A maximum shows as the first fall after a rise, one step past the peak.
     const bool maximum = E < m_.Vs1Rel && m_.RecvState == Arrival::kNone && !Complete();
-    if (maximum) RecordMaximum(Q3);
+    if (maximum) RecordMaximum(seen.point, Q3);
     if (E > m_.Vs1Rel) m_.RecvState = Arrival::kNone;
     m_.Vs1Rel = E;
 
@@ -53,16 +55,15 @@ class FieldExperiment : public Experiment {
  private:
   bool Complete() const { return m_.PeriodNo >= kFronts; }
 
-  Real FieldStrength(Real Q3) const {
+  Real FieldStrength(Real R, Real Q3) const {
     const Real charge = Sin(m_.T * m_.Omega) + 2;
     if (options_.bare_signal) return charge;
     const Real V = m_.V[kSource];
-    const Real R = Length(seen_.sight);
     return (1 - Square(V) / Square(m_.Vs)) * (charge * m_.Kp / Square(R)) /
            Pow(1 - Square(Sin(m_.Q2 - Q3)) * Square(V) / Square(m_.Vs), 1.5);
   }
 
-  void RecordMaximum(Real Q3) {
+  void RecordMaximum(Vec point, Real Q3) {
     m_.RecvState = Arrival::kWhole;
     const int k = ++m_.PeriodNo;
     m_.dT[k] = Q3;
@@ -70,8 +71,8 @@ class FieldExperiment : public Experiment {
     m_.Qn2[k] -= Q3;
     m_.Tn2[k] = m_.T;
     m_.Emission(k) = m_.Position(kSource);
-    m_.Reception(k) = seen_.point;
-    m_.Tn1[k] = m_.T + seen_.delay;
+    m_.Reception(k) = point;
+    m_.Tn1[k] = m_.T + t1iso_;
     m_.Tk1[k] = m_.Tn1[k] * m_.kT1;
 
     panel_.shown.period = k - 1;
@@ -95,15 +96,15 @@ class FieldExperiment : public Experiment {
     Canvas& canvas = panel_.canvas;
     const Real x = m_.T / m_.MT;
     canvas.Dot({x, Sin(m_.T * m_.Omega * m_.kT2) - 2}, kGreen);
-    canvas.Dot({(m_.T + seen_.delay) / m_.MT, m_.Vs1Rel + 4},
+    canvas.Dot({(m_.T + t1iso_) / m_.MT, m_.Vs1Rel + 4},
                options_.retardation == Retardation::kNone ? kRed : kBlue);
-    canvas.Dot({x, seen_.delay}, kDelayColour);
+    canvas.Dot({x, t1iso_}, kDelayColour);
   }
 
   Panel& panel_;
   const Options& options_;
   SceneView view_;
-  Observation seen_;
+  Real t1iso_;  // the delay in the last step
 };
 
 }  // namespace

@@ -17,7 +17,7 @@ class MembraneExperiment : public Experiment {
     const int k = m_.PeriodNo;
     const Real tilt = m_.Vs1[k];
     if (m_.Nf >= k) {
-      TestTouches(m_, k, tilt);
+      test_touches_(m_, k, tilt);
       if (m_.RecvState == Arrival::kWhole && !CompleteFront(k)) return Flow::kLeave;
     }
     if (m_.Nf < kFronts && m_.T >= m_.Tn2[m_.Nf + 1]) EmitNextFront();
@@ -101,6 +101,7 @@ class MembraneExperiment : public Experiment {
 
   Panel& panel_;
   const Options& options_;
+  TouchTest test_touches_;
 };
 
 }  // namespace

@@ -11,18 +11,25 @@ void Lay(Model& m, Ends ends, Vec centre, Real length, Real normal) {
   m.Position(ends.b) = centre - half;
 }
 
-void Carry(Model& m, int body, Ends ends) {
-  const Vec shift = m.TimeStep * m.Velocity(body);
-  m.Position(body) += shift;
-  m.Position(ends.a) += shift;
-  m.Position(ends.b) += shift;
-}
+// The whole line through a membrane, not only the part between its ends.
+class MembraneLine {
+ public:
+  MembraneLine(const Segment& ends, Real length)
+      : run_(ends.b - ends.a),
+        bx_ay_(ends.b.x * ends.a.y),
+        by_ax_(ends.b.y * ends.a.x),
+        length_(length) {}
 
-// To the whole line through the receiver's membrane, not only to the part between its ends.
-Real Distance(const Model& m, Vec point) {
-  const auto [a, b] = Membrane(m, kReceiverMembrane);
-  return Abs((b.y - a.y) * point.x - (b.x - a.x) * point.y + b.x * a.y - b.y * a.x) / m.L1;
-}
+  Real DistanceTo(Vec point) const {
+    return Abs(run_.y * point.x - run_.x * point.y + bx_ay_ - by_ax_) / length_;
+  }
+
+ private:
+  Vec run_;
+  Real bx_ay_;
+  Real by_ax_;
+  Real length_;
+};
 
 void RecordTouch(Model& m, int k, Vec point, Arrival end) {
   if (m.RecvState == Arrival::kNone) {
@@ -62,9 +69,15 @@ void EmitFront(Model& m, int i) {
   for (const int end : {kSourceMembrane.a, kSourceMembrane.b}) m.FrontEnd(i, end) = m.Position(end);
 }
 
-void MoveScene(Model& m, int fronts) {
-  Carry(m, kReceiver, kReceiverMembrane);
-  Carry(m, kSource, kSourceMembrane);
+[[gnu::flatten]] void MoveScene(Model& m, int fronts) {
+  const auto carry = [&](int body, Ends ends) {
+    const Vec shift = m.TimeStep * m.Velocity(body);
+    m.Position(body) += shift;
+    m.Position(ends.a) += shift;
+    m.Position(ends.b) += shift;
+  };
+  carry(kReceiver, kReceiverMembrane);
+  carry(kSource, kSourceMembrane);
   for (int i = 1; i <= fronts; ++i) {
     const Vec shift = m.TimeStep * m.FrontVelocity(i);
     m.FrontEnd(i, kSourceMembrane.a) += shift;
@@ -72,13 +85,19 @@ void MoveScene(Model& m, int fronts) {
   }
 }
 
-Touches TestTouches(Model& m, int k, Real tilt) {
+[[gnu::flatten]] Touches TouchTest::operator()(Model& m, int k, Real tilt) {
+  if (const Real incidence = NormalOf(m, tilt) - m.An[k]; incidence != incidence_) {
+    incidence_ = incidence;
+    cosine_ = Cos(incidence);
+  }
   // An end touches when it is less than one step away; the membrane's own motion is not counted.
-  const Real V12 = m.Vs * Cos(NormalOf(m, tilt) - m.An[k]);
+  const Real V12 = m.Vs * cosine_;
+  const Real reach = V12 * m.TimeStep;
+  const MembraneLine line(Membrane(m, kReceiverMembrane), m.L1);
   const Segment front = Front(m, k);
   const auto touches = [&](Arrival end, Vec point) {
     if (m.RecvState == end || m.RecvState == Arrival::kWhole) return false;
-    if (V12 * m.TimeStep <= Distance(m, point)) return false;
+    if (reach <= line.DistanceTo(point)) return false;
     RecordTouch(m, k, point, end);
     return true;
   };

@@ -41,8 +41,16 @@ struct Touches {
   bool b = false;
 };
 
-// Tests the ends of front k that have not yet touched a membrane of this tilt, and advances
-// RecvState. The first touch goes to row k of Tn1, Xn1, Yn1 and the second to Tk1, Xk1, Yk1.
-Touches TestTouches(Model& m, int k, Real tilt);
+class TouchTest {
+ public:
+  // Tests the ends of front k that have not yet touched a membrane of this tilt, and advances
+  // RecvState. The first touch goes to row k of Tn1, Xn1, Yn1 and the second to Tk1, Xk1, Yk1.
+  Touches operator()(Model& m, int k, Real tilt);
+
+ private:
+  // Between the front's direction and the membrane's normal; it changes only from front to front.
+  Real incidence_ = 0;
+  Real cosine_ = 1;
+};
 
 }  // namespace ondrax::membrane

@@ -14,7 +14,7 @@ class MirrorExperiment : public Experiment {
 
   Flow Step() {
     MoveScene(m_, 1);
-    const Touches touches = TestTouches(m_, 1, m_.A1);
+    const Touches touches = test_touches_(m_, 1, m_.A1);
     if (touches.a) view_.Mark(Front(m_, 1).a, kBlue);
     if (touches.b) view_.Mark(Front(m_, 1).b, kBlue);
     if (m_.RecvState == Arrival::kWhole) {
@@ -67,6 +67,7 @@ class MirrorExperiment : public Experiment {
 
   Panel& panel_;
   SceneView view_;
+  TouchTest test_touches_;
 };
 
 }  // namespace

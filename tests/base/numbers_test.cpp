@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/geometry.h"
 #include "base/table.h"
 #include "base/text.h"
 
@@ -12,6 +13,8 @@ TEST(Real, BadArithmeticIsAFault) {
   EXPECT_THROW(Sqrt(-1e-300), Fault);
   EXPECT_THROW(Pow(-1, 1.5), Fault);
   EXPECT_THROW(1 / Square(1e200), Fault);  // An overflow must not pass for a zero.
+  EXPECT_THROW((10 * Vec{1, 1e308}), Fault);
+  EXPECT_NO_THROW((Vec{1e308, 0} + Vec{0, 1e308}));
 }
 
 TEST(Table, AnIndexOutsideIsAFault) {
