@@ -14,6 +14,8 @@ constexpr Colour kTextColour = Rgb(0, 0, 0);
 constexpr int kLineReach = 4;
 constexpr int kTextReach = 2000;
 
+constexpr double kSmallRadius = 16;
+
 // Stands for any coordinate too far off to matter.
 constexpr double kFar = 1e6;
 
@@ -104,7 +106,9 @@ void Canvas::Circle(Vec centre, Real radius, Colour colour) {
   const Place place = PlaceOf(centre);
   const double x = std::nearbyint(static_cast<double>(place.x));
   const double y = std::nearbyint(static_cast<double>(place.y));
-  const double r = std::abs(radius.value() * size_.x / (scale_.right - scale_.left));
+  const double exact = std::abs(radius.value() * size_.x / (scale_.right - scale_.left));
+  // A small circle looks roundest with a whole radius; a growing front needs every fraction.
+  const double r = exact < kSmallRadius ? std::nearbyint(exact) : exact;
   TraceQuarters(x, y, r, size_.x, [&](int column, int row) { Put({column, row}, colour); });
   TraceQuarters(y, x, r, size_.y, [&](int row, int column) { Put({column, row}, colour); });
 }

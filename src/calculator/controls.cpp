@@ -80,7 +80,7 @@ Item Controls::LineGroup() {
   return Column({
       Row({Frame("Frame3", "", Column({wavelengths, frequencies})), Grid({{reference}, {shift}}),
            Frame("Frame4", "движется", Row({source, receiver})), angle}),
-      Row({find_line_speed, line_speed, kSlack, close}),
+      Row({find_line_speed, line_speed, close}),
   });
 }
 
