@@ -117,10 +117,16 @@ void Canvas::Print(Vec corner, std::string_view text) {
   for (const Pixel pixel : InkAt(corner, text)) Put(pixel, kTextColour);
 }
 
-void Canvas::PrintWhole(Vec corner, std::string_view text) {
+void Canvas::PrintWhole(Vec corner, std::string_view text, int slack) {
   const std::vector<Pixel> ink = InkAt(corner, text);
-  if (!std::ranges::all_of(ink, [this](Pixel pixel) { return Holds(pixel); })) return;
-  for (const Pixel pixel : ink) Put(pixel, kTextColour);
+  if (ink.empty()) return;
+  const auto inward = [&](int Pixel::*axis) {
+    const auto [least, most] = std::ranges::minmax(ink, {}, axis);
+    return least.*axis < 0 ? -(least.*axis) : std::min(0, size_.*axis - 1 - most.*axis);
+  };
+  const Pixel shift{inward(&Pixel::x), inward(&Pixel::y)};
+  if (std::max(std::abs(shift.x), std::abs(shift.y)) > slack) return;
+  for (const Pixel pixel : ink) Put({pixel.x + shift.x, pixel.y + shift.y}, kTextColour);
 }
 
 void Canvas::Record(Overlay& overlay, const std::function<void()>& draw) {
@@ -145,10 +151,6 @@ Canvas::Place Canvas::PlaceOf(Vec point) const {
   const Place user{point.x.value(), point.y.value()};
   return {(user.x - scale_.left) * size_.x / (scale_.right - scale_.left),
           (user.y - scale_.top) * size_.y / (scale_.bottom - scale_.top)};
-}
-
-bool Canvas::Holds(Pixel pixel) const {
-  return pixel.x >= 0 && pixel.x < size_.x && pixel.y >= 0 && pixel.y < size_.y;
 }
 
 // Cuts the segment at each edge in turn; false when nothing of it is left. A cut is measured from
@@ -182,7 +184,7 @@ std::vector<Pixel> Canvas::InkAt(Vec corner, std::string_view text) const {
 }
 
 void Canvas::Put(Pixel pixel, Colour colour) {
-  if (!Holds(pixel)) return;
+  if (pixel.x < 0 || pixel.x >= size_.x || pixel.y < 0 || pixel.y >= size_.y) return;
   const auto index = static_cast<std::uint32_t>(pixel.y * size_.x + pixel.x);
   if (recording_ != nullptr) {
     recording_->Set(index, colour);

@@ -89,8 +89,8 @@ class Canvas {
 
   // Prints in black from the top left corner of the text.
   void Print(Vec corner, std::string_view text);
-  // The same, but prints nothing rather than a fragment that an edge would leave.
-  void PrintWhole(Vec corner, std::string_view text);
+  // The same, but a text that an edge would cut moves in by up to `slack` pixels, or is left out.
+  void PrintWhole(Vec corner, std::string_view text, int slack);
 
   // Adds what `draw` draws on this canvas to the overlay instead of the picture.
   void Record(Overlay& overlay, const std::function<void()>& draw);
@@ -104,7 +104,6 @@ class Canvas {
   };
 
   Place PlaceOf(Vec point) const;
-  bool Holds(Pixel pixel) const;
   bool Clip(Place& a, Place& b) const;
   std::vector<Pixel> InkAt(Vec corner, std::string_view text) const;
   void Put(Pixel pixel, Colour colour);

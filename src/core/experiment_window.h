@@ -64,6 +64,7 @@ class ExperimentWindow : public Window {
 
   // The scale of a graph is typed for a centimetre, which is two of its units.
   static Real PerGraphUnit(const Field& per_centimetre) { return per_centimetre.Number() / 2; }
+  void ReadGraphScale(const Field& per_centimetre) { model_.Mvv0 = PerGraphUnit(per_centimetre); }
 
   // Handles a mouse click on the picture.
   void OnPictureClick(Picture& picture, std::function<void(Vec)> handler);

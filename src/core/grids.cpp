@@ -21,9 +21,11 @@ void DrawLines(Canvas& canvas, const Ruling& ruling, OnLine on) {
 
 void PrintNumbers(Canvas& canvas, const Ruling& ruling, OnLine on) {
   if (!ruling.number) return;
+  // Between lines a single unit apart, a number moved in from an edge would run into its neighbour.
+  const int slack = ruling.step > 1 ? 20 : 0;
   for (int at = ruling.first; at <= ruling.last; at += ruling.step) {
     canvas.PrintWhole(on(at + ruling.numbers_shift, ruling.numbers_at),
-                      PrintedNumber(ruling.number(at)));
+                      PrintedNumber(ruling.number(at)), slack);
   }
 }
 

@@ -25,6 +25,9 @@ inline constexpr int kAimPoint = 10;  // where the first plane front is to meet 
 inline constexpr int kSourceStart = 20;
 inline constexpr int kIsoEmission = 20;  // + i: the x of emission i as the moving frame sees it
 
+// In dT, + i: the line of sight at the source for reception i.
+inline constexpr int kSightAtSource = kFronts;
+
 // The points that are the two ends of a membrane. A front's ends bear the source membrane's
 // numbers.
 struct Ends {
@@ -122,9 +125,9 @@ struct PeriodTables {
   Table<kFronts> Xk2, Yk2;       // the source at the moment of a reception
   Table<kFronts> Qn1, Qn2;       // a body's heading, less the line of sight once that is known
   Table<kFronts> Vs1, Vs2;       // at receiver and source: the signal's speed, or a membrane's tilt
-  Table<2 * kFronts> dT;         // line of sight at the receiver; from kFronts on, at the source
-  DynamicTable<> An;             // direction of a front, or of a ray of the fan
-  DynamicTable<> Q3r;            // the same as it is really observed
+  Table<kSightAtSource + kFronts> dT;  // line of sight at the receiver, then at the source
+  DynamicTable<> An;                   // direction of a front, or of a ray of the fan
+  DynamicTable<> Q3r;                  // the same as it is really observed
 
   VecRef Emission(int i) { return {Xn2[i], Yn2[i]}; }
   Vec Emission(int i) const { return {Xn2[i], Yn2[i]}; }
@@ -167,7 +170,7 @@ struct CircularFrontState {
 };
 
 struct MediumState {
-  bool medium_started = false;  // an experiment of the medium window has been set up
+  bool medium_ready = false;  // the last set-up of the medium window was completed
 
   Real VXiso;            // velocity of the moving frame along x
   Real kT1, kT2, kTiso;  // rates of the clocks of receiver, source and moving frame

@@ -88,6 +88,7 @@ Form4::Form4() : Window("Form4", "Отчет    Ondrax5m   form4") {
 
 void Form4::Clear() {
   page_.Clear();
+  scroll_bar_.setValue(0);  // What is printed next starts at the top.
   FitToText();
 }
 

@@ -16,7 +16,7 @@ enum class Flow { kGoOn, kLeave };
 //   Flow Step()                 the physics of one time step, after the clock has advanced;
 //   bool Display()              the work of a display point; whether it drew a frame;
 //   bool Ends(bool displayed)   whether the run is over after this step;
-//   int StepCost()              the work of a step, in simple steps;
+//   int StepCost()              the work of a step, in simple steps, at least 1;
 // the last two as a rule by deriving from Experiment.
 class RunControl {
  public:

@@ -44,7 +44,16 @@ Case CaseFromSpeed(const SpeedAndAngle& typed, const BodyState& bodies, const Op
   };
   const Real V1 = speed_if(Sweep::kReceiverSpeed);
   const Real V2 = speed_if(Sweep::kSourceSpeed);
-  return {{typed.v0L0, typed.Vs, V1, V2, Abs(V1 - V2), typed.Q, typed.Q, typed.Q}, 0, bodies};
+  return {.input = {.v0L0 = typed.v0L0,
+                    .Vs = typed.Vs,
+                    .V1 = V1,
+                    .V2 = V2,
+                    .V12 = Abs(V1 - V2),
+                    .Q1 = typed.Q,
+                    .Q2 = typed.Q,
+                    .Q12 = typed.Q},
+          .Q3 = 0,
+          .bodies = bodies};
 }
 
 Case CaseFromScene(const TypedScene& typed, const Options& options, const Constants& constants) {
@@ -62,10 +71,16 @@ Case CaseFromScene(const TypedScene& typed, const Options& options, const Consta
   const Vec receiver = bodies.Velocity(kReceiver);
   const Vec source = bodies.Velocity(kSource);
   const Vec relative = receiver - source;
-  return {{typed.v0L0, typed.Vs, Length(receiver), Length(source), Length(relative),
-           to_sight(receiver), to_sight(source), to_sight(relative)},
-          Q3,
-          bodies};
+  return {.input = {.v0L0 = typed.v0L0,
+                    .Vs = typed.Vs,
+                    .V1 = Length(receiver),
+                    .V2 = Length(source),
+                    .V12 = Length(relative),
+                    .Q1 = to_sight(receiver),
+                    .Q2 = to_sight(source),
+                    .Q12 = to_sight(relative)},
+          .Q3 = Q3,
+          .bodies = bodies};
 }
 
 std::optional<Refusal> Calculate(const Case& given, const Constants& constants, Panel& panel) {

@@ -145,7 +145,7 @@ void SetUpFrontExperiment(Model& m) {
   for (int i = 1; i <= kFronts; ++i) {
     m.Tn1[i] = i * m.T00;
     m.ReceiverAt(i) = m.receiver().After(m.Tn1[i]);
-    m.Tn2[i] = EmissionTime(m, i);
+    m.Tn2[i] = (i - 1) * m.T00;
     m.Emission(i) = m.source().After(m.Tn2[i]);
   }
 }

@@ -85,6 +85,7 @@ Value SpecialRelativity(const FormulaInput& in, StoFormula formula, const Formul
       return ReceiverFrameDoppler(known.v0, relative, known.G);
     case StoFormula::k45:
       if (Abs(Source(in).Factor()) <= kTiny) return Refusal::kSingular;
+      // Not RelativisticDoppler: here G1 has a floor, and v0 is slowed first.
       return ClassicalDoppler(known.v0 * known.G2, Receiver(in), Source(in)) / known.G1;
     case StoFormula::kNone:
       break;

@@ -89,7 +89,14 @@ std::string PlotFormulaCurve(const CurveInput& typed, const Model& m, Panel& pan
   for (int i = 0; i < kCurvePoints; ++i) {
     swept = by_angle ? SweepAngle(i) : now.Vs * i / (kCurvePoints / 2) - now.Vs;
     const Real Q = now.Q / m.DegPerRad;
-    const FormulaInput in{now.v0L0, now.Vs, now.V1, now.V2, now.V1 - now.V2, Q, Q, Q};
+    const FormulaInput in{.v0L0 = now.v0L0,
+                          .Vs = now.Vs,
+                          .V1 = now.V1,
+                          .V2 = now.V2,
+                          .V12 = now.V1 - now.V2,
+                          .Q1 = Q,
+                          .Q2 = Q,
+                          .Q12 = Q};
     const auto outcome = EvaluateDopplerFormula(in, options, m.Pi);
     const Real x = by_angle ? GraphX(swept) : swept * 20 / now.Vs;
     const auto* result = std::get_if<FormulaResult>(&outcome);

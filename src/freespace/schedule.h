@@ -4,8 +4,10 @@
 
 namespace ondrax::freespace {
 
-// When and where front k leaves the source, for any k; the tables end with the last front followed.
-inline Real EmissionTime(const Model& m, int k) { return (k - 1) * m.T00; }
+// When and where front k leaves the source, also beyond the last one in the tables.
+inline Real EmissionTime(const Model& m, int k) {
+  return k <= kFronts ? m.Tn2[k] : (k - 1) * m.T00;
+}
 
 inline Vec EmissionPoint(const Model& m, int k) {
   if (k <= kFronts) return m.Emission(k);

@@ -150,7 +150,7 @@ void Form1::Explain(Refusal refusal) {
 
 void Form1::ResetGraph() {
   InputStage([&] {
-    model_.Mvv0 = PerGraphUnit(ui_.graph_scale);
+    ReadGraphScale(ui_.graph_scale);
     ClearGraph(model_.Mvv0, ui_.panel);
   });
 }
@@ -158,7 +158,7 @@ void Form1::ResetGraph() {
 void Form1::PlotCurve() {
   CurveInput typed;
   const auto read = [&] {
-    model_.Mvv0 = PerGraphUnit(ui_.graph_scale);
+    ReadGraphScale(ui_.graph_scale);
     typed = {.Vs = ui_.signal_speed.Number(),
              .Q = ui_.angle.Number(),
              .V1 = ui_.scene.VX1.Number(),
@@ -173,7 +173,7 @@ void Form1::PlotCurve() {
 }
 
 void Form1::PlotObserved() {
-  if (!InputStage([&] { model_.Mvv0 = PerGraphUnit(ui_.graph_scale); })) return;
+  if (!InputStage([&] { ReadGraphScale(ui_.graph_scale); })) return;
   ui_.by_angle.setChecked(true);
   CalcStage(kSolutionFailed, [&] { ListPoints(PlotObservedPoints(model_, ui_.panel)); });
 }
@@ -181,7 +181,7 @@ void Form1::PlotObserved() {
 void Form1::PlotPoint() {
   InputStage([&] {
     const Vec values{ui_.point_x.Number(), ui_.point_y.Number()};
-    model_.Mvv0 = PerGraphUnit(ui_.graph_scale);
+    ReadGraphScale(ui_.graph_scale);
     PlotTypedPoint(values, model_.Mvv0, ui_.panel);
   });
 }

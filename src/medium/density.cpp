@@ -33,6 +33,7 @@ void ScheduleEmissions(Model& m, Treatment treatment) {
 }
 
 void ShowStart(const Model& m, Readouts& s) {
+  s.T = m.T;
   s.QV1 = m.DegPerRad * m.Qn1[1];
   s.QV2 = m.DegPerRad * m.Qn2[1];
   s.receiver = Vec{0, 0};
@@ -81,7 +82,7 @@ class DensityExperiment : public Experiment {
     return true;
   }
 
-  int StepCost() const { return m_.Nray + 1; }
+  int StepCost() const { return FanCost(m_); }
 
  private:
   // Gives true if a ray reached the receiver; the rays after it then stay where they are. Headings
@@ -139,9 +140,9 @@ class DensityExperiment : public Experiment {
 
     // The true ray lies between this one and its left neighbour.
     m_.dT[k] = MeanDirectionRad(m_.A1, ray.heading, m_);
-    m_.dT[kFronts + k] = m_.Pi / 2 - m_.Q3r[j] + m_.Tmp2 / 2;
+    m_.dT[kSightAtSource + k] = m_.Pi / 2 - m_.Q3r[j] + m_.Tmp2 / 2;
     m_.Qn1[k] -= options_.straight_sight ? StraightSight(k) : m_.dT[k];
-    m_.Qn2[k] -= options_.straight_sight ? StraightSight(k) : m_.dT[kFronts + k];
+    m_.Qn2[k] -= options_.straight_sight ? StraightSight(k) : m_.dT[kSightAtSource + k];
     m_.A1 = ray.heading;
 
     if (k > 1) ShowPeriod(k - 1, step.Vs);
@@ -232,8 +233,9 @@ bool SetUpDensityExperiment(Model& m, Panel& panel) {
   m.A1 = m.Qn1[kFronts];
   m.BeginRun(m.T0, 1);
   m.WarnOnce = true;
-  Commence(m, kDensityRun, treatment, panel.shown);
   ShowStart(m, panel.shown);
+  ShowIsoVelocities(m, treatment, panel.shown);
+  Commence(m, kDensityRun);
   return true;
 }
 

@@ -138,8 +138,10 @@ void SetUpFieldExperiment(Model& m, Panel& panel) {
   m.Emission(0) = m.Position(kSource);
   m.Tn1[0] = m.T0;
   m.Tn2[0] = m.T0;
-  Commence(m, kFieldMaximaRun, treatment, panel.shown);
+  panel.shown.T = m.T;
   panel.shown.period = 0;
+  ShowIsoVelocities(m, treatment, panel.shown);
+  Commence(m, kFieldMaximaRun);
 }
 
 void RunFieldMaximaExperiment(const Lab& lab, Panel& panel) {

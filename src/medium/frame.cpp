@@ -21,14 +21,16 @@ void SetClockRates(Model& m, Treatment treatment) {
   m.kTiso = rate(m.VXiso);
 }
 
-void Commence(Model& m, int kod, Treatment treatment, Readouts& shown) {
-  m.kod = kod;
-  m.medium_started = true;
-  m.DrawnReceiver() = m.Position(kReceiver);
-  m.DrawnSource() = m.Position(kSource);
-  shown.T = m.T;
+void ShowIsoVelocities(const Model& m, Treatment treatment, Readouts& shown) {
   shown.VX1iso = IsoVelocity(m, kReceiver, treatment).x;
   shown.VX2iso = IsoVelocity(m, kSource, treatment).x;
+}
+
+void Commence(Model& m, int kod) {
+  m.kod = kod;
+  m.medium_ready = true;
+  m.DrawnReceiver() = m.Position(kReceiver);
+  m.DrawnSource() = m.Position(kSource);
 }
 
 }  // namespace ondrax::medium

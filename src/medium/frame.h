@@ -24,7 +24,9 @@ inline Vec IsoVelocity(const Model& m, int body, Treatment treatment) {
 
 inline Vec IsoEmission(const Model& m, int i) { return {m.X[kIsoEmission + i], m.Yn2[i]}; }
 
-// The last step of every set-up: marks the model as this experiment's and shows where it starts.
-void Commence(Model& m, int kod, Treatment treatment, Readouts& shown);
+void ShowIsoVelocities(const Model& m, Treatment treatment, Readouts& shown);
+
+// The last step of every set-up: from here on the model is this experiment's, ready to run.
+void Commence(Model& m, int kod);
 
 }  // namespace ondrax::medium

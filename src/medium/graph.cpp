@@ -16,7 +16,8 @@ bool IsComplete(const Model& m, int period) {
   return received(period) && received(period + 1) && ObservedPeriod(m, period) > 0;
 }
 
-// The observation angle of a period, in degrees.
+// The observation angle of a period, in degrees. `start` stands for row i, which the option of mean
+// angles replaces; row i + 1 is always taken as recorded.
 Real MeanAngle(const Model& m, int i, const Encounter& start, GraphAngle angle) {
   const auto sight = [&](int k) { return AngleRadViaDeg(m.Reception(k) - m.Emission(k), m); };
   const auto of_both = [](Real Q1, Real Q2) { return -(Q1 + Q2) / 2; };

@@ -41,6 +41,10 @@ void ShapeMedium(Model& m, const Cone& cone);
 // Makes room for rays 0..Nray. More than a million are a Fault.
 void SizeRayTables(Model& m);
 
+// The work of a time step, in simple steps. It goes by the tables, since Nray may be any number
+// that was typed and then refused.
+inline int FanCost(const Model& m) { return 1 + (m.RayX.last() + 1); }
+
 // Lays the whole fan at the source.
 void EmitRayFan(Model& m, DensityLaw law);
 

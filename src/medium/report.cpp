@@ -30,7 +30,7 @@ std::string DensityBlock(const Model& m, int i, const Prediction& v) {
   text +=
       Line(" время по часам приемника начала реального периода ", CutEntry("Tn1p", i, m.Tk1[i]));
   text += Line(" угол луча зрения на источнике в момент излучения начала периода   ",
-               Deg2(m, m.dT[kFronts + i]));
+               Deg2(m, m.dT[kSightAtSource + i]));
   text +=
       Line(" угол луча зрения на приемнике в момент приема начала периода   ", Deg2(m, m.dT[i]));
   text += Line(" угол скорости приемника в начале ", i, " периода ",

@@ -35,7 +35,7 @@ class PeriodSearch : public Experiment {
     return m_.StopFlag;
   }
 
-  int StepCost() const { return m_.Nray + 1; }
+  int StepCost() const { return FanCost(m_); }
 
  private:
   void MoveRays() {
@@ -56,7 +56,7 @@ class PeriodSearch : public Experiment {
 
 }  // namespace
 
-void SetUpPeriodSearch(Model& m, const Cone& cone, Panel& panel) {
+void EnterSearchFrame(Model& m, Panel& panel) {
   const Treatment treatment = panel.options.treatment();
   SizeRayTables(m);
   const auto [t1iso, t2iso] = EnterFrame(m, treatment);
@@ -64,13 +64,16 @@ void SetUpPeriodSearch(Model& m, const Cone& cone, Panel& panel) {
   panel.shown.Tk1 = t2iso;
   panel.shown.receiver = m.Position(kReceiver);
   panel.shown.source = m.Position(kSource);
-
+  ShowIsoVelocities(m, treatment, panel.shown);
   m.T = t1iso;
   m.NC = 0;
-  m.StopFlag = false;
-  Commence(m, kPeriodSearchRun, treatment, panel.shown);
+}
+
+void LaySearchFan(Model& m, const Cone& cone, DensityLaw law) {
   ShapeMedium(m, cone);
-  EmitRayFan(m, panel.options.law);
+  EmitRayFan(m, law);
+  m.StopFlag = false;
+  Commence(m, kPeriodSearchRun);
 }
 
 void RunPeriodSearch(const Lab& lab, Panel& panel) {

@@ -9,7 +9,10 @@
 
 namespace ondrax::medium {
 
-void SetUpPeriodSearch(Model& m, const Cone& cone, Panel& panel);
+// The set-up in two steps: the scene is taken into its frame and shown, then the fan is laid there.
+void EnterSearchFrame(Model& m, Panel& panel);
+void LaySearchFan(Model& m, const Cone& cone, DensityLaw law);
+
 void RunPeriodSearch(const Lab& lab, Panel& panel);
 
 }  // namespace ondrax::medium

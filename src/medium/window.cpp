@@ -61,6 +61,12 @@ Cone Form3::ReadMedium() {
           .mean = ui_.cone_direction.Number() / model_.DegPerRad};
 }
 
+// From here on the tables are this experiment's, but there is nothing to resume until it is set up.
+void Form3::Claim(int kod) {
+  model_.kod = kod;
+  model_.medium_ready = false;
+}
+
 void Form3::CaptionTimes(const char* first, const char* second) {
   ui_.Tn1.label()->setText(first);
   ui_.Tk1.label()->setText(second);
@@ -87,8 +93,9 @@ void Form3::FindPeriod() {
   };
   if (!InputStage(read)) return;
   CalcStage(kCalculationFailed, [&] {
+    EnterSearchFrame(model_, ui_.panel);
     CaptionTimes("T1", "T2");
-    SetUpPeriodSearch(model_, cone, ui_.panel);
+    LaySearchFan(model_, cone, ui_.options.law);
     RunPeriodSearch(lab_, ui_.panel);
   });
 }
@@ -99,7 +106,7 @@ void Form3::StartDensity() {
     model_.Vsv = ui_.observer_speed.Number();
     ReadPeriod();
     ShapeMedium(model_, ReadMedium());
-    model_.kod = kDensityRun;
+    Claim(kDensityRun);
   };
   bool ready = false;
   const auto set_up = [&] {
@@ -122,7 +129,7 @@ void Form3::StartField() {
     ReadRunSettings();
     model_.MT = ui_.time_scale.Number();  // for the traces; the graphs halve it
     ReadPeriod();
-    model_.kod = kFieldMaximaRun;
+    Claim(kFieldMaximaRun);
   };
   const auto set_up = [&] {
     if (ui_.options.theory == Theory::kClassical) ui_.drag.setChecked(true);
@@ -134,16 +141,19 @@ void Form3::StartField() {
 }
 
 void Form3::Resume(Resumption how) {
-  if (!model_.medium_started) {
+  if (!model_.medium_ready) {
     if (lab_.run.running()) Steer(how);
     return;
   }
   // "Продолжить" refuses before it changes anything, "Сделать NC0 шагов" after.
   if (how == Resumption::kContinue) {
-    if (model_.kod == kPeriodSearchRun || RefuseToResume() || !Steer(how)) return;
+    if (model_.kod == kPeriodSearchRun) return;
+    if (RefuseToResume()) return;
+    if (!Steer(how)) return;
   } else {
-    const bool resumable = model_.kod == kDensityRun || model_.kod == kFieldMaximaRun;
-    if (!Steer(how) || !resumable || RefuseToResume()) return;
+    if (!Steer(how)) return;
+    if (model_.kod != kDensityRun && model_.kod != kFieldMaximaRun) return;
+    if (RefuseToResume()) return;
   }
   if (!lab_.run.running()) EnterLoop();
 }
@@ -184,7 +194,7 @@ void Form3::ClearPicture() {
 
 void Form3::ResetGraph() {
   InputStage([&] {
-    model_.Mvv0 = PerGraphUnit(ui_.graph_scale);
+    ReadGraphScale(ui_.graph_scale);
     model_.MT = PerGraphUnit(ui_.time_scale);
     if (ui_.options.against_time) {
       TimeGraph(ui_.panel.canvas, model_.Mvv0, model_.MT);

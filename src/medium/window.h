@@ -15,6 +15,7 @@ class Form3 final : public ExperimentWindow {
   void ReadRunSettings();
   void ReadPeriod();
   Cone ReadMedium();
+  void Claim(int kod);
   void CaptionTimes(const char* first, const char* second);
 
   void ShowProfile();

@@ -74,13 +74,13 @@ void Form8::ClearPicture() {
 
 void Form8::ResetGraph() {
   InputStage([&] {
-    model_.Mvv0 = PerGraphUnit(ui_.graph_scale);
+    ReadGraphScale(ui_.graph_scale);
     AngleGraph(ui_.panel.canvas, model_.Mvv0);
   });
 }
 
 void Form8::Plot(const Work& plot) {
-  if (InputStage([&] { model_.Mvv0 = PerGraphUnit(ui_.graph_scale); })) {
+  if (InputStage([&] { ReadGraphScale(ui_.graph_scale); })) {
     CalcStage(kSolutionFailed, plot);
   }
 }

@@ -41,8 +41,16 @@ TEST_F(CanvasTest, WhatLiesOffThePictureLeavesNoMark) {
     canvas.Circle({5, 5}, far, kColour);
     canvas.Print({far, 5}, "text");
   }
-  canvas.PrintWhole({90, 5}, "12345");
   EXPECT_EQ(Inked(), 0);
+}
+
+TEST_F(CanvasTest, ANumberAtAnEdgeIsPrintedWholeOrNotAtAll) {
+  canvas.PrintWhole({90, 5}, "180", 0);
+  EXPECT_EQ(Inked(), 0);
+  canvas.Print({20, 20}, "180");
+  const auto whole = Inked();
+  canvas.PrintWhole({90, -6}, "180", 20);
+  EXPECT_EQ(Inked(), 2 * whole);
 }
 
 TEST_F(CanvasTest, ACircleIsRoundAndErasesWithoutATrace) {

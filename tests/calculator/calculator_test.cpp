@@ -69,6 +69,9 @@ TEST_F(Calculator, TheBarsMoveTheSheetFromEdgeToEdge) {
   form.Type("Text3", "5");
   form.Click(kClear);
   EXPECT_EQ(form.Find("Picture4").geometry().right(), 608);
+
+  form.Click({kTune, kSearch});  // Its narrower sheet would lie outside the frame if it stayed put.
+  EXPECT_EQ(form.Find("Picture4").geometry().right(), 608);
 }
 
 TEST_F(Calculator, TheSearchFindsTheSpeedThatTheLasersWereTunedTo) {

@@ -44,6 +44,9 @@ TEST_F(ReportWindow, TheWheelReachesTheEndOfTheLongestLastLine) {
   EXPECT_GT(InkedRows(view), 0);
   EXPECT_EQ(InkedRows(view.copy(view.width() - 2, 0, 2, view.height())), 0);
   EXPECT_EQ(InkedRows(view.copy(0, view.height() - 2, view.width(), 2)), 0);
+
+  desktop.ClearReport();
+  EXPECT_EQ(bar.value(), 0);
 }
 
 TEST_F(ReportWindow, PrintingAfterItsCloseBoxLoadsItHidden) {

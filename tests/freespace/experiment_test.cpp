@@ -25,7 +25,9 @@ TEST_F(FreeSpace, ThePeriodMustBeSetFirstAndIsCheckedAgainstTheTravelTime) {
   form.Click(kStart);
   EXPECT_THAT(boxes.Take(), ElementsAre(kBadInput));
 
+  m.Tn2[0] = -5;  // as a density run leaves it; the preview labels the first emission with it
   form.Click(kSetPeriod);
+  EXPECT_EQ(m.Tn2[0], 0);
   EXPECT_EQ(form.Text("Text24"), "0,2");
   EXPECT_NEAR(form.Number("Text17"), std::hypot(86.60254, 50) / 20 * 1.0000000001, 1e-14);
 
@@ -139,7 +141,8 @@ TEST_F(FreeSpace, TheAnimationShowsTheFrontAndRestoresAClearedPicture) {
   EXPECT_TRUE(shows({98.6 / 5, 10.2}, kBlue));
   EXPECT_FALSE(shows({95.6 / 5, 10.2}, kBlue));
 
-  form.Click({"Command5", kStep});
+  form.Click({"Command14", kStep});  // A graph has another scale.
+  EXPECT_TRUE(shows(Vec{10, 0} + Polar(10, 2), Rgb(255, 0, 0)));
   EXPECT_TRUE(shows({86.6 / 10, 5}, kGreen));  // the ray of front 1
   EXPECT_TRUE(shows({7.5, -1}, kGreen));       // the trough of its wave
 }

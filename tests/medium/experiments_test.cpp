@@ -195,10 +195,30 @@ TEST_F(Medium, InterruptedAndPlottedRunsGiveTheSameResults) {
   }
 }
 
-TEST_F(Medium, NothingIsResumedBeforeAStart) {
-  const Model before = m;
-  form.Click({kContinue, kStep, kDrag, kContinue, kStep});
+TEST_F(Medium, NothingIsResumedBeforeAStartOrAfterOneThatFailed) {
+  Model before = m;
+  form.Click({kContinue, kStep, kRelativistic, kContinue, kStep});
   EXPECT_TRUE(m == before);
+
+  form.Click(kSearch);
+  form.Type("Text50", "30");
+  form.Click(kField);
+  EXPECT_THAT(boxes.Take(), ElementsAre(kSolutionFailed));
+  before = m;
+  form.Click(kStep);
+  EXPECT_TRUE(m == before);
+}
+
+TEST_F(Medium, ARunStillYieldsAfterARayCountWasRefused) {
+  form.Click({kDrag, "Check6"});
+  StopAfter(1, form);
+  form.Click(kDensity);
+  form.Type({{"Text32", "-1"}, {"Text23", "0"}});
+  form.Click(kDensity);
+  EXPECT_THAT(boxes.Take(), ElementsAre(kBadInput));
+  StopAfter(5, form);
+  form.Click(kContinue);
+  EXPECT_NEAR(m.T.value(), 1, 1e-9);
 }
 
 TEST_F(Medium, ImpossibleScenesEndInTheHandlersMessage) {
