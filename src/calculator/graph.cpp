@@ -31,7 +31,7 @@ Real Terahertz(Real frequency) { return Fix(frequency / 1e9) / 1000; }
 
 // So many wavelengths, in nm, from one that is cut to whole picometres.
 Real Wavelengths(int count, Real frequency) {
-  return Fix(kTera * kSpeedOfLight / frequency) / (1000 / count);
+  return Fix(kTera * kSpeedOfLight / frequency) / (1000.0 / count);
 }
 
 std::string FrequencyRow(std::string_view name, Real frequency) {

@@ -33,7 +33,8 @@ void Form5::ResetGraph() {
 
 void Form5::PlotCurve() {
   if (!InputStage([&] { ui_.centrifuge.Kp = ui_.coefficient.Number(); })) return;
-  CalcStage("Ошибка расчета", [&] { PlotShiftCurve(ui_.centrifuge, scales_, ui_.sheet); });
+  constexpr std::string_view kCurveFailed = "Ошибка расчета";  // one letter off kCalculationFailed
+  CalcStage(kCurveFailed, [&] { PlotShiftCurve(ui_.centrifuge, scales_, ui_.sheet); });
 }
 
 void Form5::PlotPoint() {

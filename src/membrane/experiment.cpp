@@ -59,7 +59,7 @@ class MembraneExperiment : public Experiment {
   }
 
   void RecordReception(int k) {
-    m_.Reception(k - 1) = Midpoint(m_.ReceiverAt(k), m_.Reception(k));
+    m_.Reception(k - 1) = Midpoint(FirstTouch(m_, k), SecondTouch(m_, k));
     m_.Tk1[k - 1] = (m_.Tn1[k] + m_.Tk1[k]) / 2;
     m_.Q3r[k] = AngleRad(m_.Reception(k - 1) - m_.Emission(k), m_);
     m_.Qn1[k - 1] = m_.Qn1[k] - m_.Q3r[k];

@@ -34,11 +34,11 @@ class MembraneLine {
 void RecordTouch(Model& m, int k, Vec point, Arrival end) {
   if (m.RecvState == Arrival::kNone) {
     m.RecvState = end;
-    m.ReceiverAt(k) = point;
+    FirstTouch(m, k) = point;
     m.Tn1[k] = m.T;
   } else {
     m.RecvState = Arrival::kWhole;
-    m.Reception(k) = point;
+    SecondTouch(m, k) = point;
     m.Tk1[k] = m.T;
   }
 }
@@ -101,7 +101,9 @@ void EmitFront(Model& m, int i) {
     RecordTouch(m, k, point, end);
     return true;
   };
-  return {touches(Arrival::kEndA, front.a), touches(Arrival::kEndB, front.b)};
+  const bool a = touches(Arrival::kEndA, front.a);
+  const bool b = touches(Arrival::kEndB, front.b);
+  return {a, b};
 }
 
 }  // namespace ondrax::membrane

@@ -17,6 +17,10 @@ inline Segment Front(const Model& m, int i) {
   return {m.FrontEnd(i, kSourceMembrane.a), m.FrontEnd(i, kSourceMembrane.b)};
 }
 
+// Where the two ends of front k met the receiver's membrane.
+inline VecRef FirstTouch(Model& m, int k) { return m.ReceiverAt(k); }
+inline VecRef SecondTouch(Model& m, int k) { return m.Reception(k); }
+
 inline Real NormalOf(const Model& m, Real tilt) { return tilt - m.Pi / 2; }
 inline Real TiltOf(const Model& m, Real normal) { return m.Pi / 2 + normal; }
 

@@ -41,11 +41,11 @@ class MirrorExperiment : public Experiment {
   // Alfa points from the touch of end b to that of end a.
   void MeasureMirror(Touches last) {
     if (last.a && last.b) {
-      m_.ReceiverAt(1) = m_.Position(kReceiver);
-      m_.Reception(1) = m_.Position(kReceiver);
+      FirstTouch(m_, 1) = m_.Position(kReceiver);
+      SecondTouch(m_, 1) = m_.Position(kReceiver);
       m_.Alfa = m_.A1;
     } else if (last.a || last.b) {
-      const Real first_to_second = AngleRad(m_.Reception(1) - m_.ReceiverAt(1), m_);
+      const Real first_to_second = AngleRad(SecondTouch(m_, 1) - FirstTouch(m_, 1), m_);
       m_.Alfa = last.a ? first_to_second : first_to_second - m_.Pi;
     }
   }
@@ -53,8 +53,8 @@ class MirrorExperiment : public Experiment {
   void DrawReflection() {
     view_.Line(m_.Position(kAimPoint), m_.Position(kSourceStart), kBlue);
     DrawReflectedRay(m_.A1, kBlue);
-    m_.Position(kAimPoint) = Midpoint(m_.Reception(1), m_.ReceiverAt(1));
-    view_.Line(m_.ReceiverAt(1), m_.Reception(1), kGreen);
+    m_.Position(kAimPoint) = Midpoint(SecondTouch(m_, 1), FirstTouch(m_, 1));
+    view_.Line(FirstTouch(m_, 1), SecondTouch(m_, 1), kGreen);
     DrawReflectedRay(m_.Alfa, kGreen);
   }
 

@@ -30,12 +30,15 @@ void Form8::ReadScene() {
   model_.L1 = ui_.receiver_length.Number();
   model_.L2 = ui_.source_length.Number();
   model_.A1 = ui_.receiver_tilt.Number() / model_.DegPerRad;
-  model_.ML = ui_.length_scale.Number();
-  model_.Vs = ui_.signal_speed.Number();
 }
 
 void Form8::Aim() {
-  if (!InputStage([&] { ReadScene(); })) return;
+  const auto read = [&] {
+    ReadScene();
+    model_.ML = ui_.length_scale.Number();
+    model_.Vs = ui_.signal_speed.Number();
+  };
+  if (!InputStage(read)) return;
   CalcStage(kCalculationFailed, [&] { AimSourceMembrane(model_, ui_.panel); });
 }
 
@@ -43,6 +46,8 @@ void Form8::Start() {
   const auto read = [&] {
     ReadScene();
     model_.A2 = ui_.source_tilt.Number() / model_.DegPerRad;
+    model_.Vs = ui_.signal_speed.Number();
+    model_.ML = ui_.length_scale.Number();
     model_.TimeStep = ui_.time_step.Number();
     model_.NC0 = ui_.run.interval.Count();
     model_.T00 = ui_.period.Number();

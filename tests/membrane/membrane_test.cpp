@@ -97,9 +97,9 @@ TEST_F(Membranes, OpeningTheWindowSparesOtherRunsAndItsOwnRunSizesTheAngles) {
 
   reopened.Click({"Check9", kAim, kStart});
   EXPECT_EQ(m.PeriodNo, 21);
-  const Real last_angle = m.Q3r[20];
+  const PeriodTables finished = m;
   reopened.Click(kAim);
-  EXPECT_EQ(m.Q3r[20], last_angle);
+  EXPECT_TRUE(finished == m);
 }
 
 TEST_F(Membranes, APeriodSeenAcrossZeroDegreesAveragesNearZero) {
