@@ -19,15 +19,11 @@ inline constexpr Colour kRelativeVelocityColour = Rgb(0, 240, 0);
 inline constexpr double kMarkRadius = 0.2;
 inline constexpr double kRingRadius = 0.6;
 
-// The picture of the three experiment windows.
-inline constexpr Pixel kPictureSize{787, 342};
-
 // Draws a scene given in metres, ML of them to a picture unit.
 class SceneView {
  public:
   SceneView(Canvas& canvas, Real ML) : canvas_(canvas), ML_(ML) {}
 
-  Canvas& canvas() const { return canvas_; }
   Vec ToPicture(Vec point) const { return point / ML_; }
 
   void Mark(Vec point, Colour colour) const;

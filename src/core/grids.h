@@ -35,10 +35,10 @@ class AnimationGrid {
   };
   static constexpr Extent kStandard{{-1, 14, 40, -4}, 0, 40, 0};
 
-  explicit AnimationGrid(const Extent& extent = kStandard) : extent_(extent) {}
+  explicit AnimationGrid(const Extent& extent) : extent_(extent) {}
 
   // Sets the scale of the scene and draws over what the canvas shows.
-  void Draw(Canvas& canvas, bool numbered = true);
+  void Draw(Canvas& canvas, bool numbered);
 
  private:
   void Rule(Canvas& canvas, bool numbered) const;

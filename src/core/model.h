@@ -138,6 +138,9 @@ struct PeriodTables {
   VecRef SourceAt(int i) { return {Xk2[i], Yk2[i]}; }
   Vec SourceAt(int i) const { return {Xk2[i], Yk2[i]}; }
 
+  // From the reception in the row before to the one in this row: an observed period.
+  Real IntervalUpTo(int row) const { return Tk1[row] - Tk1[row - 1]; }
+
   bool operator==(const PeriodTables&) const = default;
 };
 

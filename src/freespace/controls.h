@@ -24,7 +24,7 @@ struct Controls {
   Button start{"Command1", "2-Начать эксперимент"};
   CheckBox automatic{"Check1", "Auto", options.automatic};
   CheckBox report{"Check5", "+ отчет"};
-  CheckBox labels{"Check9", "+ текст", options.labels};
+  CheckBox labels{"Check9", "+ текст", panel.labels};
   RunButtons run;
   Output time{"Text17", Label{"Label12", "T, с="}, shown.T};
   Output distance{"Text11", Label{"Label7", " R="}, shown.R};

@@ -126,7 +126,7 @@ std::string PlotObservedPoints(const Model& m, Panel& panel) {
   for (int N = 1; N < kFronts; ++N) {
     if (m.Tk1[N] <= 0) continue;
     const Real Asr = MeanDirectionDeg(sight_of(N), sight_of(N + 1));
-    const Real dT = m.Tk1[N] - m.Tk1[N - 1];
+    const Real dT = m.IntervalUpTo(N);
     const Real ratio = 1 / dT / m.v0;
     panel.canvas.Circle({GraphX(Asr), ratio / m.Mvv0}, kMarkRadius,
                         retarded ? kBlue : Rgb(0, 220, 0));

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "base/canvas.h"
 #include "base/readout.h"
-#include "core/drawing.h"
-#include "core/grids.h"
+#include "core/scene_picture.h"
 
 namespace ondrax::freespace {
 
@@ -16,7 +14,6 @@ enum class Sweep { kReceiverSpeed, kSourceSpeed, kAngle };
 
 struct Options {
   bool automatic = true;  // no question after each reception
-  bool labels = true;     // numbers on the grid and labels in the scene
   bool retarded = true;   // lines of sight start where the signal left the source
 
   Theory theory = Theory::kLorentz;
@@ -38,15 +35,11 @@ struct Readouts {
 };
 
 // The main window as its physics sees it.
-struct Panel {
-  explicit Panel(const Typeface& typeface) : canvas(kPictureSize, typeface) {}
-
-  void DrawGrid() { grid.Draw(canvas, options.labels); }
+struct Panel : ScenePicture {
+  using ScenePicture::ScenePicture;
 
   Options options;
   Readouts shown;
-  Canvas canvas;
-  AnimationGrid grid;
 };
 
 }  // namespace ondrax::freespace

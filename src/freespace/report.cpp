@@ -12,8 +12,6 @@ int ReceivedPeriods(const Model& m) {
   return n;
 }
 
-Real ObservedPeriod(const Model& m, int i) { return m.Tk1[i] - m.Tk1[i - 1]; }
-
 Prediction Predict(const Model& m, int i) {
   const auto at_front = [&](int k) {
     return ClassicalDoppler(m.v0, {m.V[kReceiver], m.Qn1[k] / m.DegPerRad, m.Vs},
@@ -30,7 +28,7 @@ std::string Angles(const Model& m, int front, std::string_view sight_caption) {
 }
 
 std::string Block(const Model& m, int i, const Prediction& v) {
-  const Real dT = ObservedPeriod(m, i);
+  const Real dT = m.IntervalUpTo(i);
   std::string text = Line("             обрабатываем данные приема сигнала периода № ", i);
   text += Line(" координаты и время источника и приемника для начала и конца одного периода");
   text += EventLine("n2", i, m.Tn2[i], m.Emission(i));
@@ -49,7 +47,7 @@ std::string Block(const Model& m, int i, const Prediction& v) {
 }
 
 std::string TableRow(const Model& m, int i, const Prediction& v) {
-  return Line(Blanks(3), i, Blanks(9), Truncate(m.An[i], 2), Blanks(9), 1 / ObservedPeriod(m, i),
+  return Line(Blanks(3), i, Blanks(9), Truncate(m.An[i], 2), Blanks(9), 1 / m.IntervalUpTo(i),
               Blanks(8), v.vsr());
 }
 

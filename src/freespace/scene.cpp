@@ -30,7 +30,7 @@ void DrawFirstPeriod(const Model& m, Panel& panel) {
   view.Mark(m.Emission(0), kRed);
   view.Mark(m.Emission(2), kRed);
   view.Mark(m.ReceiverAt(1), kBlue);
-  if (!panel.options.labels) return;
+  if (!panel.labels) return;
 
   view.Mark(m.ReceiverAt(0), kBlue);
   LabelEvent(view, "n1", 0, m.ReceiverAt(0), m.Tn1[0]);
@@ -57,7 +57,7 @@ void Animation::DrawFrame() {
 }
 
 Animation::Progress Animation::CurrentProgress() const {
-  Progress progress{.front = m_.PeriodNo, .labels = panel_.options.labels, .passed = {}};
+  Progress progress{.front = m_.PeriodNo, .labels = panel_.labels, .passed = {}};
   for (int i = 1; i < m_.PeriodNo; ++i) progress.passed[i] = SourceHasReached(m_, m_.Xk2[i]);
   return progress;
 }

@@ -21,7 +21,7 @@ Form1::Form1(Workspace& workspace)
   ConnectStoFormulas();
   OnSetUpClick(ui_.set_period, [this] { SetPeriod(); });
   OnSetUpClick(ui_.start, [this] { Start(); });
-  OnClick(ui_.clear_picture, [this] { ClearPicture(); });
+  OnClick(ui_.clear_picture, [this] { ui_.panel.ClearPicture(); });
   OnClick(ui_.save, [this] { SavePicture(ui_.picture, "Ondrax", ui_.picture_number); });
   OnClick(ui_.calculate_by_speed, [this] { CalculateBySpeed(); });
   OnClick(ui_.calculate_by_scene, [this] { CalculateByScene(); });
@@ -31,7 +31,7 @@ Form1::Form1(Workspace& workspace)
   OnClick(ui_.plot_point, [this] { PlotPoint(); });
   OnPictureClick(ui_.picture, [this](Vec point) { PickPoint(point); });
 
-  ClearPicture();
+  ui_.panel.ClearPicture();
   model_.An.Size(kFronts);
 }
 
@@ -92,11 +92,6 @@ void Form1::Start() {
 void Form1::EnterLoop() {
   CalcStage(kSolutionFailed, [&] { RunFrontExperiment(lab_, ui_.panel); });
   ReportStage([&] { ReportReceivedPeriods(model_, workspace_); });
-}
-
-void Form1::ClearPicture() {
-  ui_.panel.canvas.Clear();
-  ui_.panel.DrawGrid();
 }
 
 void Form1::CalculateBySpeed() {

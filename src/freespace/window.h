@@ -18,7 +18,6 @@ class Form1 final : public ExperimentWindow {
   void SetPeriod();
   void Start();
   void EnterLoop() override;
-  void ClearPicture();
 
   void CalculateBySpeed();
   void CalculateByScene();

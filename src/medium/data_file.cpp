@@ -61,8 +61,9 @@ void AppendInNextColumn(std::string& line, std::string_view value) {
 
 std::string SceneLine(const Model& m) {
   std::string line;
-  for (const Real* cell : SceneCells(m))
+  for (const Real* cell : SceneCells(m)) {
     AppendInNextColumn(line, WholeNumberText(*cell * m.RoundK));
+  }
   AppendInNextColumn(line, PrintedNumber(m.kod) + " ");
   return line;
 }

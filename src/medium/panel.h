@@ -2,11 +2,9 @@
 
 #include <string_view>
 
-#include "base/canvas.h"
 #include "base/readout.h"
 #include "core/doppler.h"
-#include "core/drawing.h"
-#include "core/grids.h"
+#include "core/scene_picture.h"
 
 namespace ondrax::medium {
 
@@ -68,16 +66,15 @@ struct Readouts {
 };
 
 // The medium window as its physics sees it.
-struct Panel {
-  explicit Panel(const Typeface& typeface) : canvas(kPictureSize, typeface) {}
-
-  void DrawGrid() { grid.Draw(canvas); }
+struct Panel : ScenePicture {
+  explicit Panel(const Typeface& typeface)
+      : ScenePicture(typeface, {.scale = {-3, 14, 38.4, -4},
+                                .first_column = -2,
+                                .last_column = 38,
+                                .axis_start = -3}) {}
 
   Options options;
   Readouts shown;
-  Canvas canvas;
-  AnimationGrid grid{
-      {.scale = {-3, 14, 38.4, -4}, .first_column = -2, .last_column = 38, .axis_start = -3}};
 };
 
 }  // namespace ondrax::medium

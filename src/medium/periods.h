@@ -39,6 +39,6 @@ struct Doppler {
   }
 };
 
-inline Real ObservedPeriod(const Model& m, int i) { return m.Tk1[i + 1] - m.Tk1[i]; }
+inline Real ObservedPeriod(const Model& m, int i) { return m.IntervalUpTo(i + 1); }
 
 }  // namespace ondrax::medium

@@ -63,6 +63,7 @@ void WaveTrack::Draw(const Model& m, Canvas& canvas) {
     const IndexRange fresh = VisibleRange(canvas, {recorded_ + 1, due}, x_of);
     RequireDrawable(fresh);
     canvas.Record(points_, [&] {
+      // Downward, because the last index may be the largest int.
       for (int n = fresh.last; n >= fresh.first; --n) {
         canvas.Dot({x_of(n), 2 * Sin(time_of(n) * m.Omega)}, kGreen);
       }

@@ -25,7 +25,7 @@ Form3::Form3(Workspace& workspace)
   OnSetUpClick(ui_.start_density, [this] { StartDensity(); });
   OnSetUpClick(ui_.start_field, [this] { StartField(); });
   OnClick(ui_.show_profile, [this] { ShowProfile(); });
-  OnClick(ui_.clear_picture, [this] { ClearPicture(); });
+  OnClick(ui_.clear_picture, [this] { ui_.panel.ClearPicture(); });
   OnClick(ui_.clear_graph, [this] { ResetGraph(); });
   OnClick(ui_.plot_observed, [this] { PlotObserved(); });
   OnClick(ui_.plot_calculated, [this] {
@@ -35,7 +35,7 @@ Form3::Form3(Workspace& workspace)
   OnClick(ui_.exit, [this] { workspace_.Exit(); });
   OnPictureClick(ui_.picture,
                  [this](Vec point) { ui_.panel.canvas.Circle(point, kMarkRadius, kInk); });
-  ClearPicture();
+  ui_.panel.ClearPicture();
 }
 
 void Form3::ReadRunSettings() {
@@ -185,11 +185,6 @@ void Form3::EnterFieldLoop() {
   if (CalcStage(kSolutionFailed, [&] { RunFieldMaximaExperiment(lab_, ui_.panel); })) {
     ReportStage([&] { ReportFieldPeriods(model_, ui_.options.theory, workspace_); });
   }
-}
-
-void Form3::ClearPicture() {
-  ui_.panel.canvas.Clear();
-  ui_.panel.DrawGrid();
 }
 
 void Form3::ResetGraph() {

@@ -29,7 +29,6 @@ class Form3 final : public ExperimentWindow {
   void EnterDensityLoop();
   void EnterFieldLoop();
 
-  void ClearPicture();
   void ResetGraph();
   void PlotObserved();
   void Save();

@@ -83,7 +83,7 @@ class MembraneExperiment : public Experiment {
     shown.period = i;
     shown.Tn1 = m_.Tk1[i - 1];
     shown.Tk1 = m_.Tk1[i];
-    shown.v = 1 / ObservedPeriod(m_, i);
+    shown.v = 1 / m_.IntervalUpTo(i);
     shown.Qn1 = m_.Qn1[i - 1] * m_.DegPerRad;
     shown.Qk1 = m_.Qn1[i] * m_.DegPerRad;
     shown.Qn2 = m_.Qn2[i - 1] * m_.DegPerRad;

@@ -13,7 +13,6 @@ namespace ondrax::membrane {
 void RunMembraneExperiment(const Lab& lab, Panel& panel);
 
 inline int CompletePeriods(const Model& m) { return m.PeriodNo - 2; }
-inline Real ObservedPeriod(const Model& m, int i) { return m.Tk1[i] - m.Tk1[i - 1]; }
 
 // By formula (2).
 Prediction Predict(const Model& m, int i);

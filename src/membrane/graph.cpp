@@ -21,7 +21,7 @@ Vec GraphPoint(const Model& m, int i, Real frequency) {
 std::string PlotObservedPoints(const Model& m, Canvas& canvas) {
   std::string list;
   for (int i = 1; i <= CompletePeriods(m); ++i) {
-    const Real v1 = 1 / ObservedPeriod(m, i);
+    const Real v1 = 1 / m.IntervalUpTo(i);
     canvas.Circle(GraphPoint(m, i, v1), kMarkRadius, kBlue);
     list += Line("i= ", i, "      Asr = ", Truncate(ObservationAngle(m, i), 2),
                  "    v1/v0 = ", Fix(v1 * 100 / m.v0) / 100);

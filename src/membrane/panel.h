@@ -1,10 +1,8 @@
 #pragma once
 
-#include "base/canvas.h"
 #include "base/readout.h"
 #include "core/doppler.h"
-#include "core/drawing.h"
-#include "core/grids.h"
+#include "core/scene_picture.h"
 
 namespace ondrax::membrane {
 
@@ -38,15 +36,11 @@ struct Readouts {
 };
 
 // The membrane window as its physics sees it.
-struct Panel {
-  explicit Panel(const Typeface& typeface) : canvas(kPictureSize, typeface) {}
-
-  void DrawGrid() { grid.Draw(canvas); }
+struct Panel : ScenePicture {
+  using ScenePicture::ScenePicture;
 
   Options options;
   Readouts shown;
-  Canvas canvas;
-  AnimationGrid grid;
 };
 
 }  // namespace ondrax::membrane

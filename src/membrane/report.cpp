@@ -8,7 +8,7 @@ namespace ondrax::membrane {
 namespace {
 
 std::string Block(const Model& m, int i, const Prediction& v) {
-  const Real dT = ObservedPeriod(m, i);
+  const Real dT = m.IntervalUpTo(i);
   const auto angle = [&](std::string_view name, Real value) {
     return Entry(name, i, TruncatedDegrees(value, 6, m));
   };
@@ -41,7 +41,7 @@ std::string Block(const Model& m, int i, const Prediction& v) {
 std::string TableRow(const Model& m, int i, const Prediction& v) {
   const Real set_angle = MeanDirectionRad(m.An[i], m.An[i + 1], m);
   return Line(Blanks(3), i, Blanks(15), TruncatedDegrees(set_angle, 2, m), Blanks(28),
-              1 / ObservedPeriod(m, i), Blanks(21), v.vsr());
+              1 / m.IntervalUpTo(i), Blanks(21), v.vsr());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ Form8::Form8(Workspace& workspace)
   Connect(ui_.run, ui_.report);
   OnSetUpClick(ui_.aim, [this] { Aim(); });
   OnSetUpClick(ui_.start, [this] { Start(); });
-  OnClick(ui_.clear_picture, [this] { ClearPicture(); });
+  OnClick(ui_.clear_picture, [this] { ui_.panel.ClearPicture(); });
   OnClick(ui_.save, [this] { SavePicture(ui_.picture, "Ondrax", ui_.picture_number); });
   OnClick(ui_.clear_graph, [this] { ResetGraph(); });
   OnClick(ui_.plot_observed,
@@ -22,7 +22,7 @@ Form8::Form8(Workspace& workspace)
   OnClick(ui_.plot_calculated,
           [this] { Plot([&] { PlotCalculatedPoints(model_, ui_.panel.canvas); }); });
   OnClick(ui_.close, [this] { close(); });
-  ClearPicture();
+  ui_.panel.ClearPicture();
 }
 
 void Form8::ReadScene() {
@@ -70,11 +70,6 @@ void Form8::EnterLoop() {
 void Form8::RunAndReport(void (*run)(const Lab&, Panel&)) {
   CalcStage(kSolutionFailed, [&] { run(lab_, ui_.panel); });
   ReportStage([&] { ReportMembranePeriods(model_, workspace_); });
-}
-
-void Form8::ClearPicture() {
-  ui_.panel.canvas.Clear();
-  ui_.panel.DrawGrid();
 }
 
 void Form8::ResetGraph() {

@@ -17,7 +17,6 @@ class Form8 final : public ExperimentWindow {
   void EnterLoop() override;
   void RunAndReport(void (*run)(const Lab&, Panel&));
 
-  void ClearPicture();
   void ResetGraph();
   void Plot(const Work& plot);
 
